@@ -123,6 +123,9 @@ std::optional<Data> data_lida(const int (&numeros)[3], const std::size_t (&digit
       case platform::Ordem_Data::AMD:
         ia = 0, im = 1, id = 2;
         break;
+      case platform::Ordem_Data::ADM:
+        ia = 0, id = 1, im = 2;
+        break;
     }
     d.dia = numeros[id];
     d.mes = numeros[im];
@@ -130,7 +133,10 @@ std::optional<Data> data_lida(const int (&numeros)[3], const std::size_t (&digit
     // 2009); the calendar test refuses one above 9999.
     d.ano = digitos[ia] <= 2 ? ano_da_janela(numeros[ia]) : numeros[ia];
   } else {
-    bool dia_primeiro = regional.ordem == platform::Ordem_Data::DMA;
+    // Day and month as the full date has them: year-day-month puts the
+    // day first, as day-month-year does.
+    const bool dia_primeiro =
+        regional.ordem == platform::Ordem_Data::DMA || regional.ordem == platform::Ordem_Data::ADM;
     d.dia = numeros[dia_primeiro ? 0 : 1];
     d.mes = numeros[dia_primeiro ? 1 : 0];
     d.ano = platform::Ano_Corrente();

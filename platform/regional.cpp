@@ -13,6 +13,8 @@ bool Eh_Separador(char c) {
 void Aplica_Formato_Data(std::string_view ordem, char separador, Configuracao_Regional& conf) {
   if (ordem.starts_with("MD"))
     conf.ordem = Ordem_Data::MDA;
+  else if (ordem.starts_with("AD"))
+    conf.ordem = Ordem_Data::ADM;
   else if (ordem.starts_with("A"))
     conf.ordem = Ordem_Data::AMD;
   else if (ordem.starts_with("D"))

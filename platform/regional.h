@@ -12,7 +12,9 @@
 
 namespace quillbook::platform {
 
-enum class Ordem_Data { DMA, MDA, AMD };  // day-month-year, month-day-year, year-month-day
+// Day-month-year, month-day-year, year-month-day, year-day-month. Without a
+// year, day and month keep the order they have in the full date.
+enum class Ordem_Data { DMA, MDA, AMD, ADM };
 
 // A text of the settings (an AM or PM text, a separator), held in place:
 // the settings in force last as long as the process and take no memory of

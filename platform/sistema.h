@@ -21,9 +21,12 @@ bool Eh_Separador(char c);
 
 // The parts of a short date format in the order they stand ('D', 'M', 'A'
 // for day, month, year) and the byte after the first one (0 when none was
-// found): the order and separator of the settings. An order that is none
-// of the three known, or a byte that is no separator, keeps the one the
-// settings hold, so that the numbers are still read in the format's order.
+// found): the order and separator of the settings. The order is decided by
+// the parts that lead: a year then a day is year-day-month, a year then
+// anything else year-month-day, a month then a day month-day-year, a day
+// day-month-year. Any other beginning, or a byte that is no separator,
+// keeps the one the settings hold, so that the numbers are still read in
+// the format's order.
 void Aplica_Formato_Data(std::string_view ordem, char separador, Configuracao_Regional& conf);
 
 }  // namespace quillbook::platform

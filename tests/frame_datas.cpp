@@ -46,9 +46,10 @@ TEST(Datas, FormataDataBrasileira) {
 }
 
 TEST(Datas, FormataDataNaOrdemRegional) {
-  platform::Configuracao_Regional americana, iso;
+  platform::Configuracao_Regional americana, iso, ano_dia_mes;
   americana.ordem = platform::Ordem_Data::MDA, americana.texto_am = "AM", americana.texto_pm = "PM";
   iso.ordem = platform::Ordem_Data::AMD, iso.separador_data = '-', iso.separador_hora = '.';
+  ano_dia_mes.ordem = platform::Ordem_Data::ADM, ano_dia_mes.separador_data = '.';
   const std::string atual = std::to_string(platform::Ano_Corrente());
   struct Caso {
     const platform::Configuracao_Regional& regional;
@@ -64,6 +65,10 @@ TEST(Datas, FormataDataNaOrdemRegional) {
       {iso, "12-31", "3112" + atual},
       {iso, "31/12/2009", ""},
       {iso, "23.59.59", "30121899"},
+      {ano_dia_mes, "2010.05.01", "05012010"},
+      {ano_dia_mes, "2009.31.12 23:59", "31122009"},
+      {ano_dia_mes, "31.12", "3112" + atual},
+      {ano_dia_mes, "2009.12.31", ""},
   };
   for (const auto& [regional, texto, data] : casos) {
     Regional_Local local(regional);
@@ -158,13 +163,14 @@ TEST(Datas, HoraEAnoNasDuasOrdens) {
 // digits, leading zeros, dates the calendar refuses and years of every
 // length.
 TEST(Datas, FormaUsualIgualALeituraCompleta) {
-  platform::Configuracao_Regional brasileira, americana, iso;
+  platform::Configuracao_Regional brasileira, americana, iso, ano_dia_mes;
   americana.ordem = platform::Ordem_Data::MDA;
   iso.ordem = platform::Ordem_Data::AMD, iso.separador_data = '-';
+  ano_dia_mes.ordem = platform::Ordem_Data::ADM, ano_dia_mes.separador_data = '.';
   const char* const numeros[] = {"0",    "1",    "01",   "001",  "0001",  "00001", "2",     "02",         "9",   "09",
                                  "12",   "13",   "28",   "29",   "30",    "31",    "032",   "99",         "100", "1899",
                                  "1900", "2000", "2008", "2009", "02009", "9999",  "10000", "99999999999"};
-  for (const auto* regional : {&brasileira, &americana, &iso}) {
+  for (const auto* regional : {&brasileira, &americana, &iso, &ano_dia_mes}) {
     Regional_Local local(*regional);
     const std::string s(1, regional->separador_data);
     for (const char* a : numeros) {

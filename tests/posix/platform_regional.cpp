@@ -1,5 +1,8 @@
+#include <locale.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "frame/datas.h"
 #include "platform/regional.h"
@@ -58,6 +61,23 @@ TEST(Regional, FormatoSemSeparadorDeUmByte) {
     std::string data = texto;
     Formata_Data(data);
     EXPECT_EQ(data, "31122009") << locale;
+  }
+}
+
+// ce_RU writes the year, then the day, then the month ("%Y.%d.%m").
+TEST(Regional, AnoDiaMes) {
+  const locale_t loc = newlocale(LC_TIME_MASK, "ce_RU.UTF-8", static_cast<locale_t>(0));
+  if (loc == static_cast<locale_t>(0)) GTEST_SKIP() << "ce_RU.UTF-8 is not installed";
+  freelocale(loc);
+  const Configuracao_Regional conf = Le_Configuracao("ce_RU.UTF-8", "C");
+  EXPECT_EQ(conf.ordem, Ordem_Data::ADM);
+  EXPECT_EQ(conf.separador_data, '.');
+  teste::Regional_Local local(conf);
+  for (const auto& [texto, esperada] :
+       {std::pair{"2010.05.01", "05012010"}, std::pair{"2009.31.12", "31122009"}, std::pair{"2009.12.31", ""}}) {
+    std::string data = texto;
+    Formata_Data(data);
+    EXPECT_EQ(data, esperada) << texto;
   }
 }
 

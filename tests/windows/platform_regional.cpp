@@ -33,6 +33,8 @@ TEST(Regional_Windows, LidaDoLocaleOuBrasileira) {
       // "d/M/yyyy" with a right-to-left mark before each "/": the mark is
       // no separator.
       {"ar-SA", "", "ordem 0 data / hora : decimal , milhar ."},
+      // "yyyy-dd-MM": the year, then the day, then the month.
+      {"ky-KG", "", "ordem 3 data - hora : decimal , milhar ."},
       {"", "", brasil},
       {"xx-YY", "pt_BR.UTF-8", brasil},
   };
@@ -52,7 +54,9 @@ TEST(Regional_Windows, EmVigorSaoAsDoUsuario) {
   ASSERT_GT(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, texto, sizeof texto), 0);
   const std::string formato = texto;
   const std::size_t ano = formato.find('y'), mes = formato.find('M'), dia = formato.find('d');
-  const Ordem_Data ordem = ano < mes ? Ordem_Data::AMD : mes < dia ? Ordem_Data::MDA : Ordem_Data::DMA;
+  const Ordem_Data ordem = ano < mes   ? (dia < mes ? Ordem_Data::ADM : Ordem_Data::AMD)
+                           : mes < dia ? Ordem_Data::MDA
+                                       : Ordem_Data::DMA;
   EXPECT_EQ(Regional().ordem, ordem) << formato;
 }
 

@@ -1,6 +1,5 @@
 #include "records/bloco9.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -64,21 +63,22 @@ extern "C" {
 
 // 9900: one line per record type written so far, with its count, then the
 // lines of 9900, 9990 and 9999 themselves. Its own row ends one below the
-// number of 9900 lines; 9990 and 9999 add that line back. Only the lines
-// that reached "sped.txt" count, so the row keeps that rule when some did
-// not, and the call then answers -1.
+// number of 9900 lines; 9990 and 9999 add that line back. The whole list
+// goes to "sped.txt" in one append, all or nothing: a list that failed
+// leaves the file and the counts as they were, and the call may be made
+// again.
 QB_API int32_t QB_CALL Registro9900(void) {
   return Na_Borda(-1, []() -> int32_t {
     if (!Verifica_Inicio()) return -1;
     Registro linha("9900", 0, " REGISTRO 9900");
     Info_Registro& proprio = Tabela_Registros()[Linha_Fixa("9900")];
-    const int32_t antes = proprio.Qtd_OK;
+    int32_t linhas = proprio.Qtd_OK;
     bool listou = false;
-    bool todas = true;
     for (const Info_Registro& tipo : Tabela_Registros()) {
       if (&tipo == &proprio) {
-        // Where no line failed, a type listed before this row has raised it.
-        if (proprio.Qtd_OK > 0 || listou) ++proprio.Qtd_OK;
+        // Where a type was listed before this row, or a list was written
+        // before this one, the row counts once more.
+        if (linhas > 0 || listou) ++linhas;
         continue;
       }
       if (tipo.Qtd_OK == 0) continue;
@@ -87,32 +87,24 @@ QB_API int32_t QB_CALL Registro9900(void) {
       linha.texto(tipo.Codigo.c_str(), 4, "Registro que será totalizado no próximo campo:");
       linha.numero(std::to_string(tipo.Qtd_OK), 255, "Total de registros do tipo informado no campo anterior:");
       if (!Estado().Lista_Observacoes.empty()) ++proprio.Qtd_Obs;
-      linha.lista_log();
-      if (linha.escreve())
-        ++proprio.Qtd_OK;
-      else
-        todas = false;
+      ++linhas;
     }
-    const std::string total_9900 = std::to_string(proprio.Qtd_OK + 2);
+    const std::string total_9900 = std::to_string(linhas + 2);
     const std::pair<std::string_view, std::string_view> fixas_9900[] = {
         {"9900", total_9900}, {"9990", "1"}, {"9999", "1"}};
-    int32_t fixas = 0;
     for (const auto& [tipo, total] : fixas_9900) {
       linha.nova_linha();
       linha.coluna(tipo);
       linha.coluna(total);
-      if (linha.escreve())
-        ++fixas;
-      else
-        todas = false;
     }
-    if (!Estado().Lista_Observacoes.empty()) ++proprio.Qtd_Obs;
-    // One of the three lines is counted here and one by the walk; the third
-    // is the one that 9990 and 9999 add back.
-    proprio.Qtd_OK = std::max(antes, proprio.Qtd_OK + fixas - 2);
-    if (todas) return 0;
-    ++proprio.Qtd_Erros;
-    return -1;
+    if (!linha.escreve()) {
+      ++proprio.Qtd_Erros;
+      return -1;
+    }
+    // Of the three fixed lines, this call counts one; the other two are
+    // those that 9990 and 9999 add back.
+    proprio.Qtd_OK = linhas + 1;
+    return 0;
   });
 }
 

@@ -34,12 +34,21 @@ void Registro::cresce(std::size_t bytes) {
 }
 
 void Registro::nova_linha() {
-  tamanho_ = 0;
+  if (tamanho_ > inicio_linha_ + codigo_.codigo.size() + 2) {
+    lista_log();
+    Grava_Erros({});
+    cabecalho_ = {};
+    char* fim = espaco(2);
+    fim[0] = '\r';
+    fim[1] = '\n';
+    inicio_linha_ = tamanho_ + 2;
+  }
+  tamanho_ = inicio_linha_;
   char* linha = espaco(codigo_.codigo.size() + 2);
   linha[0] = '|';
   codigo_.codigo.copy(linha + 1, codigo_.codigo.size());
   linha[codigo_.codigo.size() + 1] = '|';
-  tamanho_ = codigo_.codigo.size() + 2;
+  tamanho_ += codigo_.codigo.size() + 2;
   total_campos_ = 0;
   g_.Valores_Proprios.clear();
 }

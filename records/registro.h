@@ -103,7 +103,9 @@ class Registro {
     if (falhou) falha(mensagem, campo);
   }
 
-  // The record line so far: "|", the code, "|", then the captured fields.
+  // The record line so far: "|", the code, "|", then the captured fields
+  // (the lines before it too, ended with CR LF, where the record writes
+  // several).
   std::string_view linha() const { return std::string_view(g_.Linha.data(), tamanho_); }
   // Lists the header and the log lines of the captured fields when the
   // record has errors or observations, that is when "erro.txt" will show
@@ -113,8 +115,11 @@ class Registro {
   // Writes the line to "sped.txt" as it stands, the record's observations
   // to "erro.txt", and empties the lists; true when the line is in the file.
   bool escreve();
-  // A record that writes several lines starts the next one; the header
-  // line went with the first.
+  // A record that writes several lines begins each with this. The line
+  // before it, when it holds more than its code, stays, ended with CR LF,
+  // and its observations, if any, go to "erro.txt" at once, under the
+  // header line for the first; escreve() then writes all the lines in one
+  // append, all or nothing.
   void nova_linha();
   // Observation count, then rejection (-1) or the record line (0 when it
   // was written to "sped.txt", -1 when it was not).
@@ -184,7 +189,8 @@ class Registro {
   Codigo_Registro codigo_;
   std::string_view cabecalho_;
   std::size_t largura_;
-  std::size_t tamanho_ = 0;  // of the line in g_.Linha
+  std::size_t tamanho_ = 0;       // of the line in g_.Linha
+  std::size_t inicio_linha_ = 0;  // where the current line begins in it
   std::size_t total_campos_ = 0;
 };
 

@@ -16,23 +16,6 @@ namespace {
 
 class Bloco9 : public Registros_Teste {
  protected:
-  // The listed appends from now fail (1 is the next one), each with none of
-  // its bytes written: the seam holds one failure at a time, so the next is
-  // armed when the one before is told.
-  void falha_nos_acrescimos(std::vector<int> ordens) {
-    auto arma = [this, ordens, anterior = 0]() mutable {
-      if (ordens.empty()) return;
-      platform::Falha_Na_Escrita(ordens.front() - anterior);
-      anterior = ordens.front();
-      ordens.erase(ordens.begin());
-    };
-    arma();
-    platform::Define_Observador_Mensagens([this, arma](std::string_view texto) mutable {
-      mensagens.emplace_back(texto);
-      arma();
-    });
-  }
-
   // Every mandatory record but those of block 9 after 9001.
   void obrigatorios() const {
     abre_arquivo();
@@ -144,52 +127,6 @@ TEST_F(Bloco9, PairErrorsAreNumberedFromZeroBesideTheOtherNumberings) {
              "Registros0200 = 1 - Total de Registros0220 = 0\r\n"),
       std::string::npos);
   EXPECT_NE(e.find("\t  -4 Registro 0005 obrigatório"), std::string::npos);
-}
-
-// 9900 counts only the lines it wrote: a type line that failed is missing
-// from the file and from the count of 9900 lines, and 9990 still counts
-// block 9 exactly.
-TEST_F(Bloco9, Totals9900CountOnlyTheLinesWritten) {
-  abre_arquivo();
-  ASSERT_EQ(Registro9001("0"), 0);
-  ASSERT_EQ(Registro0990(), 0);
-  platform::Falha_Na_Escrita(2, 5);  // the line of 0001
-  Chamada c = chama([] { return Registro9900(); });
-  EXPECT_EQ(c.resultado, -1);
-  EXPECT_EQ(c.sped, linhas({"|9900|0000|1|", "|9900|0990|1|", "|9900|9001|1|", "|9900|9900|6|", "|9900|9990|1|",
-                            "|9900|9999|1|"}));
-  EXPECT_EQ(mensagens, std::vector<std::string>{falha_escrita("sped.txt")});
-  EXPECT_EQ(Linha_Registro("9900").Qtd_OK, 5);
-  EXPECT_EQ(Linha_Registro("9900").Qtd_Erros, 1);
-  EXPECT_EQ(chama([] { return Registro9990(); }).sped, linhas({"|9990|9|"}));
-}
-
-// Whatever lines fail, row 9900 ends one below the 9900 lines in the file,
-// the rule 9990 and 9999 count by, and never below where it stood.
-TEST_F(Bloco9, Totals9900RowFollowsTheLinesInTheFile) {
-  struct Caso {
-    std::vector<int> falhas;  // appends of the call that fail
-    int32_t linha_propria;
-  };
-  // Appends 1 to 3: the lines of 0000, 0001 and 9001; 4 to 6: the fixed ones.
-  const Caso casos[] = {{{}, 5}, {{4}, 4}, {{5, 6}, 3}, {{1, 2, 3}, 2}, {{1, 2, 3, 4, 5}, 0}, {{1, 2, 3, 4, 5, 6}, 0}};
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(::testing::PrintToString(caso.falhas));
-    TearDown();
-    SetUp();
-    mensagens.clear();
-    abre_arquivo();
-    ASSERT_EQ(Registro9001("0"), 0);
-    const std::size_t antes = le("sped.txt").size();
-    falha_nos_acrescimos(caso.falhas);
-    const int32_t resultado = Registro9900();
-    const std::string escritas = le("sped.txt").substr(antes);
-    const auto linhas_9900 = std::count(escritas.begin(), escritas.end(), '\n');
-    EXPECT_EQ(resultado, caso.falhas.empty() ? 0 : -1);
-    EXPECT_EQ(linhas_9900, 6 - static_cast<long>(caso.falhas.size()));
-    EXPECT_EQ(Linha_Registro("9900").Qtd_OK, caso.linha_propria);
-    EXPECT_EQ(mensagens.size(), caso.falhas.size());
-  }
 }
 
 // A whole file, call by call, for the generations whose writes fail.
@@ -305,7 +242,7 @@ TEST_F(Arquivo_Com_Falhas, WritesFailingPartWayLeaveExactFigures) {
       {7, {1, 1}},   // 0990, made again
       {9, {1, 5}},   // C990, made again
       {14, {1, 20}}, // E110, made again
-      {21, {3, 4}},  // the line of 0005 in 9900
+      {21, {1, 40}}, // 9900, in the line of 0005
       {22, {1, 2}},  // 9990, made again
       {23, {1, 6}},  // 9999, made again: its own line failed, it answered -1
   };
@@ -314,16 +251,58 @@ TEST_F(Arquivo_Com_Falhas, WritesFailingPartWayLeaveExactFigures) {
       [&](std::size_t i) {
         if (auto f = falhas.find(i); f != falhas.end()) platform::Falha_Na_Escrita(f->second.first, f->second.second);
       },
-      [](const std::string& codigo) { return codigo != "0190" && codigo != "9900"; });
+      [](const std::string& codigo) { return codigo != "0190"; });
   EXPECT_EQ(respostas, (std::vector<std::string>{"0150", "0190", "0990", "C990", "E110", "9900", "9990", "9999"}));
   EXPECT_EQ(mensagens, std::vector<std::string>(8, falha_escrita("sped.txt")));
   const std::string sped = le("sped.txt");
   confere_contagens(sped);
   EXPECT_EQ(sped.find("|0190|CX|"), std::string::npos);
-  EXPECT_EQ(sped.find("|9900|0005|"), std::string::npos);
   EXPECT_NE(sped.find("|9900|0190|1|"), std::string::npos);
   EXPECT_EQ(Linha_Registro("0190").Qtd_Erros, 1);
   EXPECT_EQ(Linha_Registro("9999").Qtd_OK, 1);
+}
+
+// 9900's list goes in one append, all or nothing: wherever its write
+// fails, or its close, the call answers -1 with one message and leaves
+// sped.txt and the counts as they were, and a second call writes one list
+// that the closing records count exactly.
+TEST_F(Arquivo_Com_Falhas, List9900FailingAnywhereLeavesNothingAndCanBeMadeAgain) {
+  const std::size_t lista_9900 = 21;
+  escreve([](std::size_t) {}, [](const std::string&) { return false; });
+  const std::string inteira = le("sped.txt");
+  const std::string lista = inteira.substr(inteira.find("|9900|"), inteira.find("|9990|") - inteira.find("|9900|"));
+  struct Caso {
+    std::size_t apos_bytes;  // 0: the file cannot be opened
+    bool fechamento;         // the close fails after every byte went in
+  };
+  const Caso casos[] = {
+      {0, false}, {1, false}, {lista.find("|9900|9990|") + 3, false}, {lista.size() - 1, false}, {0, true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(::testing::Message() << caso.apos_bytes << (caso.fechamento ? " close" : ""));
+    TearDown();
+    SetUp();
+    mensagens.clear();
+    std::string antes;
+    const auto respostas = escreve(
+        [&](std::size_t i) {
+          if (i != lista_9900) return;
+          antes = le("sped.txt");
+          if (caso.fechamento)
+            platform::Falha_No_Fechamento(1);
+          else
+            platform::Falha_Na_Escrita(1, caso.apos_bytes);
+        },
+        [&](const std::string&) {
+          EXPECT_EQ(le("sped.txt"), antes);
+          EXPECT_EQ(Linha_Registro("9900").Qtd_OK, 0);
+          return true;
+        });
+    EXPECT_EQ(respostas, std::vector<std::string>{"9900"});
+    EXPECT_EQ(mensagens, std::vector<std::string>{falha_escrita("sped.txt")});
+    const std::string sped = le("sped.txt");
+    EXPECT_EQ(sped, inteira);
+    confere_contagens(sped);
+  }
 }
 
 // The output folder goes away for some calls and comes back with what it

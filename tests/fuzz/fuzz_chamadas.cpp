@@ -100,9 +100,10 @@ struct Condicoes {
   bool escrita_falha = false;   // some write may fail, be short or interrupted
   bool corte_falha = false;     // a failed write may not be cut back
   bool linhas_avulsas = false;  // the host wrote raw lines in this generation
-  // 9900 called in this generation, and called where the rule of its own
-  // row leaves the file's count a line short: a second time (a second set
-  // of count lines), or before any type above its row had a line.
+  // 9900 accepted in this generation, and accepted where the rule of its
+  // own row leaves the file's count a line short: a second time (a second
+  // set of count lines), or before any type above its row had a line. A
+  // 9900 that answered -1 wrote nothing and counted nothing.
   bool lista_9900 = false;
   bool contagem_curta = false;
 };
@@ -125,9 +126,9 @@ bool tipo_acima_de_9900() {
   return std::any_of(tabela.begin(), tabela.begin() + linha_9900, [](const auto& tipo) { return tipo.Qtd_OK > 0; });
 }
 
-// One record call, then what its answer promises: a line in "sped.txt"
-// exactly when accepted (block 9's list, 9900, may have written some of its
-// lines when it answers -1), and a file whose 9999 counts its lines.
+// One record call, then what its answer promises: its line in "sped.txt"
+// (or, for 9900, its whole list) exactly when accepted, and a file whose
+// 9999 counts its lines.
 void registro(std::size_t indice, const std::vector<const char*>& campos) {
   const bool iniciado = quillbook::Estado().Iniciado;
   const std::intmax_t antes = tamanho_sped();
@@ -138,18 +139,18 @@ void registro(std::size_t indice, const std::vector<const char*>& campos) {
   confere(g.Lista_Log.empty() && g.Lista_Erros.empty() && g.Lista_Observacoes.empty(),
           "a record call left its lists filled");
   const bool lista_9900 = Todos_Registros[indice] == &quillbook::teste::Chama<Registro9900>;
-  if (iniciado && lista_9900) {
+  if (iniciado && lista_9900 && resultado == 0) {
     condicoes.contagem_curta = condicoes.contagem_curta || condicoes.lista_9900 || !tipo_acima_de_9900();
     condicoes.lista_9900 = true;
   }
   if (!iniciado || condicoes.saida_mexida) return;
   // Even after a part of a line that could not be cut back, an accepted
   // line starts a line of the file.
-  if (resultado == 0 && !lista_9900 && antes >= 0) confere(linha_inteira(antes), "an accepted line is glued to a part");
+  if (resultado == 0 && antes >= 0) confere(linha_inteira(antes), "an accepted line is glued to a part");
   if (condicoes.corte_falha) return;
   const std::intmax_t depois = tamanho_sped();
   if (resultado == 0) confere(depois > antes, "a record answered 0 and sped.txt did not grow");
-  if (resultado == -1 && !lista_9900) confere(depois == antes, "a record answered -1 and sped.txt changed");
+  if (resultado == -1) confere(depois == antes, "a record answered -1 and sped.txt changed");
   const bool fecho = Todos_Registros[indice] == &quillbook::teste::Chama<Registro9999>;
   if (fecho && resultado == 0 && !condicoes.linhas_avulsas && !condicoes.contagem_curta) {
     std::ifstream arquivo(g.Caminho_SPED, std::ios::binary);
@@ -306,7 +307,7 @@ void arma_falha(Leitor& leitor) {
 void troca_regional(Leitor& leitor) {
   quillbook::platform::Configuracao_Regional conf;
   const uint8_t escolha = leitor.byte();
-  conf.ordem = static_cast<quillbook::platform::Ordem_Data>(escolha % 3);
+  conf.ordem = static_cast<quillbook::platform::Ordem_Data>(escolha % 4);
   conf.separador_data = "/-. "[escolha / 3 % 4];
   conf.separador_hora = escolha & 0x80 ? '.' : ':';
   if (escolha & 0x40) {

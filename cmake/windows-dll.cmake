@@ -2,6 +2,19 @@
 # undecorated, by name, and an import library for hosts that link to it.
 
 set_target_properties(quillbook PROPERTIES PREFIX "")
+# The DLL is the one shared library of the build. The toolchain files have
+# it linked by the driver of the win32 thread model (QB_DLL_LINKER), which
+# takes that model's C++ runtime and unwinder and no winpthreads: under
+# winpthreads, the lock taken when the 32-bit DLL's unwind tables are
+# registered at load leaves a thread record, a TLS slot, two handles and a
+# mutex behind at every unload, and a host that reloads the DLL about a
+# thousand times dies at the next load. The objects are those of the tests,
+# compiled by the posix-threads compilers; the two models' headers differ
+# only in what threads, clocks and sleeps use, which the library does not,
+# and --no-undefined fails the link should an object ask for winpthreads.
+if(QB_DLL_LINKER)
+  string(REPLACE "<CMAKE_CXX_COMPILER>" "${QB_DLL_LINKER}" CMAKE_CXX_CREATE_SHARED_LIBRARY "${CMAKE_CXX_CREATE_SHARED_LIBRARY}")
+endif()
 # The .def lists the plain names; the stdcall fix-up matches each to its
 # decorated definition (Inicia_SPED to _Inicia_SPED@8) and --kill-at drops
 # the "@8" from the exported name.

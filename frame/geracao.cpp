@@ -118,6 +118,8 @@ int32_t inicia(std::string_view saida, std::string_view entrada) {
   substitui_saida(g.Caminho_Log, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado.",
                   g);
   g.Iniciado = true;
+  // A generation to keep, should the process exit with it open.
+  platform::Ao_Iniciar();
   if (!g.Lista_Observacoes.empty()) Grava_Erros(g.Lista_Erros);
   Preenche_Tabela();
   return 0;

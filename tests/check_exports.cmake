@@ -31,8 +31,21 @@ message(STATUS "${count} names checked")
 
 # The library's state outlives the host's exit handlers, one of which may
 # close the generation: a static object with a destructor, which would be
-# destroyed among them, makes the library ask for __cxa_atexit.
-execute_process(COMMAND nm -D --undefined-only ${LIBRARY} OUTPUT_VARIABLE nm_out RESULT_VARIABLE nm_rc)
-if(NOT nm_rc EQUAL 0 OR nm_out MATCHES "__cxa_atexit")
-  message(FATAL_ERROR "the library registers destructors to run at exit")
+# destroyed among them, makes its object file ask for __cxa_atexit. The
+# library itself asks for it through the atexit that it carries (a shared
+# object's own, from libc_nonshared), for its one exit handler, in the
+# unload layer: it destroys nothing, and only marks that the process is
+# exiting. OBJECTS lists the library's object files, "|" between them.
+string(REPLACE "|" ";" objects "${OBJECTS}")
+if(objects STREQUAL "")
+  message(FATAL_ERROR "no object files to check")
 endif()
+foreach(object IN LISTS objects)
+  execute_process(COMMAND nm --undefined-only ${object} OUTPUT_VARIABLE nm_out RESULT_VARIABLE nm_rc)
+  if(NOT nm_rc EQUAL 0 OR nm_out MATCHES "__cxa_atexit")
+    message(FATAL_ERROR "${object} registers destructors to run at exit")
+  endif()
+  if(nm_out MATCHES "U (atexit|on_exit)(\n|$)" AND NOT object MATCHES "/platform/posix/descarga\\.cpp\\.o$")
+    message(FATAL_ERROR "${object} registers a handler to run at exit")
+  endif()
+endforeach()

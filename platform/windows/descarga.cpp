@@ -23,3 +23,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD motivo, LPVOID reservado) {
   }
   return TRUE;
 }
+
+// DllMain knows an unload from process exit by itself.
+void quillbook::platform::Ao_Iniciar() noexcept {}

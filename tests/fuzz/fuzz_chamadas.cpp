@@ -76,9 +76,9 @@ std::intmax_t tamanho_sped() {
 }
 
 // Whether what sped.txt gained after its first `antes` bytes is one whole
-// line that begins a line of the file: right after a CR LF, or after the
-// CR LF that ends a part left by a failed write.
-bool linha_inteira(std::intmax_t antes) {
+// line (or, `varias`, whole lines) that begins a line of the file: right
+// after a CR LF, or after the CR LF that ends a part left by a failed write.
+bool linhas_inteiras(std::intmax_t antes, bool varias) {
   std::ifstream arquivo(quillbook::Estado().Caminho_SPED, std::ios::binary);
   const std::intmax_t inicio = antes < 2 ? 0 : antes - 2;
   arquivo.seekg(inicio);
@@ -89,7 +89,7 @@ bool linha_inteira(std::intmax_t antes) {
     if (novo.substr(0, 2) != "\r\n") return false;
     novo.remove_prefix(2);
   }
-  return novo.size() > 2 && novo.find("\r\n") == novo.size() - 2;
+  return novo.size() > 2 && (varias ? novo.ends_with("\r\n") : novo.find("\r\n") == novo.size() - 2);
 }
 
 // What the input has done that a check must allow for. All but the last
@@ -145,8 +145,8 @@ void registro(std::size_t indice, const std::vector<const char*>& campos) {
   }
   if (!iniciado || condicoes.saida_mexida) return;
   // Even after a part of a line that could not be cut back, an accepted
-  // line starts a line of the file.
-  if (resultado == 0 && antes >= 0) confere(linha_inteira(antes), "an accepted line is glued to a part");
+  // line, or 9900's list, starts a line of the file.
+  if (resultado == 0 && antes >= 0) confere(linhas_inteiras(antes, lista_9900), "an accepted line is glued to a part");
   if (condicoes.corte_falha) return;
   const std::intmax_t depois = tamanho_sped();
   if (resultado == 0) confere(depois > antes, "a record answered 0 and sped.txt did not grow");

@@ -79,9 +79,11 @@ QB_API int32_t QB_CALL Inicia_SPED(const char *Diretorio_Saida, const char *Dire
 
 /* Closes the generation: writes log.txt with the counts of every record
  * type, and gives back all the memory the library holds. Harmless when no
- * generation is running; safe from an exit handler (atexit), whenever it
- * was registered. Unloading the library (dlclose, FreeLibrary) with a
- * generation still open gives back its memory too, and writes nothing. */
+ * generation is running; safe at process exit, from any exit handler
+ * (atexit) or destructor that runs after main, in the host or in a library
+ * it links or loads, whenever it was registered. Unloading the library
+ * (dlclose, FreeLibrary) with a generation still open gives back its
+ * memory too, and writes nothing. */
 QB_API void QB_CALL Finaliza_SPED(void);
 
 /* Appends one finished line (plus CR LF) to sped.txt, unchanged. Record
@@ -734,7 +736,10 @@ QB_API int32_t QB_CALL Registro1990(void);
 /* Block 9 */
 /* 9001: opening of block 9 (mandatory). */
 QB_API int32_t QB_CALL Registro9001(const char *IND_MOV);
-/* 9900: one line per record type written, with its count (mandatory). */
+/* 9900: one line per record type written, with its count (mandatory). The
+ * whole list goes to sped.txt in one append: answered -1 for a failed
+ * write, none of it is in the file and no count has moved, so the call may
+ * be made again. */
 QB_API int32_t QB_CALL Registro9900(void);
 /* 9990: closing of block 9: its line count (mandatory). */
 QB_API int32_t QB_CALL Registro9990(void);

@@ -2,8 +2,11 @@
 // the host, so any that escapes becomes the export's failure result.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
+
+#include "frame/geracao.h"
 
 namespace quillbook {
 
@@ -21,6 +24,20 @@ void Na_Borda(Corpo&& corpo) noexcept {
   try {
     std::forward<Corpo>(corpo)();
   } catch (...) {
+  }
+}
+
+// A validator's edge. A validator has no answer but 1 and 0, so one that
+// could not run (memory ran out in a look-up) answers 0 to the host; it
+// also says so where a record that asked it looks, since for the record
+// that 0 is no verdict on its field.
+template <class Corpo>
+uint8_t Na_Borda_Validador(Corpo&& corpo) noexcept {
+  try {
+    return std::forward<Corpo>(corpo)();
+  } catch (...) {
+    Estado().Validador_Interrompido = true;
+    return 0;
   }
 }
 

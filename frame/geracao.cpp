@@ -21,7 +21,7 @@ void libera_listas(Geracao& g) noexcept {
   Lista().swap(g.Lista_Erros);
   Lista().swap(g.Lista_Log);
   Lista().swap(g.Lista_Observacoes);
-  Lista().swap(g.Fragmentos_Abertos);
+  g.Fragmentos_Abertos.fill(nullptr);
 }
 
 void libera_construcao(Geracao& g) noexcept {
@@ -87,9 +87,7 @@ void substitui_saida(const std::string& caminho, const char* nota, Geracao& g) {
     platform::Mostra_Mensagem("Erro ao tentar escrever no arquivo " + caminho);
 }
 
-int32_t inicia(std::string_view saida, std::string_view entrada) {
-  Geracao& g = Estado();
-  if (g.Iniciado) return -1;
+int32_t comeca(std::string_view saida, std::string_view entrada, Geracao& g) {
   Esvazia_Listas();
   auto caminho = [](std::string_view dir, const char* nome) {
     return std::string(dir) + platform::Separador_Diretorio + nome;
@@ -108,7 +106,7 @@ int32_t inicia(std::string_view saida, std::string_view entrada) {
     return -1;
   }
   // The files are replaced: nothing known of them still holds.
-  g.Fragmentos_Abertos.clear();
+  g.Fragmentos_Abertos.fill(nullptr);
   platform::Esquece_Fins();
 
   substitui_saida(g.Caminho_SPED, "\tO arquivo de SPED previamente existente foi substituído pelo novo arquivo gerado.",
@@ -125,22 +123,34 @@ int32_t inicia(std::string_view saida, std::string_view entrada) {
   return 0;
 }
 
+// A start that runs out of memory is a refused one, whatever it got to:
+// it keeps nothing and may be made again.
+int32_t inicia(std::string_view saida, std::string_view entrada) {
+  Geracao& g = Estado();
+  if (g.Iniciado) return -1;
+  try {
+    return comeca(saida, entrada, g);
+  } catch (...) {
+    libera_tudo(g);
+    return -1;
+  }
+}
+
 void finaliza() {
   Geracao& g = Estado();
-  // Cleared whatever happens in between: a close that failed half-way must
-  // not leave every later start refused, nor keep what records built in,
-  // the look-ups' buffer, or the paths and ends the file layer knows.
+  // Cleared whatever happens in between: a close that failed half-way (a
+  // log.txt that could not be built for want of memory is not written at
+  // all) must not leave every later start refused, nor keep any memory.
   struct Encerra {
     Geracao& g;
+    const bool aberta = g.Iniciado;
     ~Encerra() {
+      if (aberta) libera_listas(g);
       g.Iniciado = false;
       libera_construcao(g);
     }
   } encerra{g};
-  if (g.Iniciado) {
-    Grava_Estatisticas();
-    libera_listas(g);
-  }
+  if (encerra.aberta) Grava_Estatisticas();
 }
 
 }  // namespace
@@ -153,7 +163,7 @@ bool Verifica_Inicio() {
   return false;
 }
 
-void Esvazia_Listas() {
+void Esvazia_Listas() noexcept {
   Geracao& g = Estado();
   if (g.Lista_Erros.empty() && g.Lista_Log.empty() && g.Lista_Observacoes.empty()) return;
   g.Lista_Erros.clear();

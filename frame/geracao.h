@@ -3,6 +3,7 @@
 // line that a record call builds.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,10 +49,12 @@ struct Geracao {
   Lista Lista_Log;
   Lista Lista_Erros;
   Lista Lista_Observacoes;
-  // The output files that a failed append could not be cut back in: the
-  // next append to each first ends with CR LF whatever part of it is left
-  // there, unless the file already ends a line.
-  Lista Fragmentos_Abertos;
+  // The output files (the generation's own paths above) that a failed
+  // append could not be cut back in: the next append to each first ends
+  // with CR LF whatever part of it is left there, unless the file already
+  // ends a line. Room for the three, so that marking one after a failed
+  // append takes no memory: the mark must hold when memory is short too.
+  std::array<const std::string*, 3> Fragmentos_Abertos{};
   // What a record call builds in, kept from one call to the next, so that
   // once the first records have sized them a call takes no memory: the
   // record line (a buffer: the record knows how much of it is its line),
@@ -63,6 +66,9 @@ struct Geracao {
   std::vector<Campo_Registro> Campos;
   std::string Valor_Testado;
   std::string Valores_Proprios;
+  // Set by a validator that could not run; a record clears it before it
+  // asks one, and fails the call when it finds it set.
+  bool Validador_Interrompido = false;
 };
 
 // The one generation of the process, never destroyed: a host may close it
@@ -77,6 +83,6 @@ inline Geracao& Estado() {
 // "-0   Função Inicia_SPED não chamada" and answers false.
 bool Verifica_Inicio();
 
-void Esvazia_Listas();
+void Esvazia_Listas() noexcept;
 
 }  // namespace quillbook

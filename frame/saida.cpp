@@ -39,17 +39,17 @@ bool Mostra_Resultado(const std::string& caminho, platform::Resultado_Acrescimo 
   return false;
 }
 
-// Every append to a file of the generation. A failed append is undone, but
-// where it could not be, the file may be left holding part of it; the next
-// line would then be glued to that part, and a line accepted then would
-// not be a line of the file. So after such damage the next append looks at
-// the file's last byte, and begins with CR LF when it is not a line's end:
-// the part stays on a line of its own, and a file left whole (a close that
-// failed after every byte went in) gets no empty line. The look is owed
-// until an append has gone in whole.
+// Every append to a file of the generation, one of its three paths. A
+// failed append is undone, but where it could not be, the file may be left
+// holding part of it; the next line would then be glued to that part, and
+// a line accepted then would not be a line of the file. So after such
+// damage the next append looks at the file's last byte, and begins with CR
+// LF when it is not a line's end: the part stays on a line of its own, and
+// a file left whole (a close that failed after every byte went in) gets no
+// empty line. The look is owed until an append has gone in whole.
 bool Acrescenta(const std::string& caminho, std::string_view conteudo) {
-  Lista& abertos = Estado().Fragmentos_Abertos;
-  const auto aberto = std::find(abertos.begin(), abertos.end(), caminho);
+  auto& abertos = Estado().Fragmentos_Abertos;
+  const auto aberto = std::find(abertos.begin(), abertos.end(), &caminho);
   platform::Resultado_Acrescimo resultado;
   if (aberto == abertos.end() || platform::Termina_Em_Linha(caminho)) {
     resultado = platform::Acrescenta_Texto(caminho, conteudo);
@@ -60,9 +60,10 @@ bool Acrescenta(const std::string& caminho, std::string_view conteudo) {
     resultado = platform::Acrescenta_Texto(caminho, fechado);
   }
   if (aberto == abertos.end()) {
-    if (resultado == platform::Resultado_Acrescimo::Danificado) abertos.push_back(caminho);
+    const auto livre = std::find(abertos.begin(), abertos.end(), nullptr);
+    if (resultado == platform::Resultado_Acrescimo::Danificado && livre != abertos.end()) *livre = &caminho;
   } else if (resultado == platform::Resultado_Acrescimo::Gravado) {
-    abertos.erase(aberto);
+    *aberto = nullptr;
   }
   return Mostra_Resultado(caminho, resultado);
 }
@@ -85,11 +86,15 @@ bool Trata_Linha_Terminada(std::string_view linha_crlf) {
   if (!Verifica_Inicio()) return false;
   Geracao& g = Estado();
   const bool gravada = Acrescenta(g.Caminho_SPED, linha_crlf);
-  if (!g.Lista_Observacoes.empty()) {
+  // The call's answer is the line's: one in the file counts whatever
+  // follows. So an observation block that cannot be built for want of
+  // memory is left out, whole, rather than failing the call.
+  Na_Borda([&] {
+    if (g.Lista_Observacoes.empty()) return;
     Lista bloco = abre_bloco();
     acrescenta_secao(bloco, "\tObservação do Registro:", g.Lista_Observacoes);
     Grava_Linhas(g.Caminho_Erro, bloco);
-  }
+  });
   Esvazia_Listas();
   return gravada;
 }

@@ -120,13 +120,19 @@ Fim_Conhecido* procura_fim(const std::string& caminho) {
   return nullptr;
 }
 
-void anota_fim(const std::string& caminho, Fim_Conhecido* conhecido, std::optional<std::uint64_t> fim) {
+// Runs after the append, whose bytes are in the file or not by then, so it
+// must not fail: an end that cannot be kept for want of memory stays
+// unknown, and the next append measures it.
+void anota_fim(const std::string& caminho, Fim_Conhecido* conhecido, std::optional<std::uint64_t> fim) noexcept {
   if (conhecido != nullptr && fim) {
     conhecido->fim = *fim;
   } else if (conhecido != nullptr) {
     fins().erase(fins().begin() + (conhecido - fins().data()));
   } else if (fim) {
-    fins().push_back({caminho, *fim});
+    try {
+      fins().push_back({caminho, *fim});
+    } catch (const std::bad_alloc&) {
+    }
   }
 }
 
@@ -188,10 +194,16 @@ bool so_parte_do_acrescimo(Descritor arquivo, std::uint64_t inicio, bool inicio_
 // opens and ends a block of erro.txt), the append may as well stand from
 // an earlier start. It is then damage, and the next append looks at how
 // the file ends.
+// A platform that must work a path out again to open it may run out of
+// memory there: the append then stays unproven undone, as damage.
 Resultado_Acrescimo desfaz(const std::string& caminho, std::optional<std::uint64_t> inicio, bool inicio_medido,
-                           std::string_view conteudo) {
+                           std::string_view conteudo) noexcept {
   if (!inicio) return Resultado_Acrescimo::Danificado;
-  const Descritor arquivo = Abre_Para_Cortar(caminho);
+  Descritor arquivo = Sem_Descritor;
+  try {
+    arquivo = Abre_Para_Cortar(caminho);
+  } catch (const std::bad_alloc&) {
+  }
   if (arquivo == Sem_Descritor) return Resultado_Acrescimo::Danificado;
   const bool cortado = so_parte_do_acrescimo(arquivo, *inicio, inicio_medido, conteudo) && corta(arquivo, *inicio);
   return Fecha(arquivo) && cortado ? Resultado_Acrescimo::Nao_Gravado : Resultado_Acrescimo::Danificado;

@@ -68,8 +68,7 @@ extern "C" {
 // leaves the file and the counts as they were, and the call may be made
 // again.
 QB_API int32_t QB_CALL Registro9900(void) {
-  return Na_Borda(-1, []() -> int32_t {
-    if (!Verifica_Inicio()) return -1;
+  return Na_Borda_Registro("9900", []() -> int32_t {
     Registro linha("9900", 0, " REGISTRO 9900");
     Info_Registro& proprio = Tabela_Registros()[Linha_Fixa("9900")];
     int32_t linhas = proprio.Qtd_OK;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
+#include <utility>
 
 #include "frame/captura.h"
 #include "frame/datas.h"
@@ -136,8 +138,18 @@ void Registro::coluna(std::string_view valor) {
   tamanho_ += valor.size() + 1;
 }
 
+// A validator that could not run fails the call, as the record's own
+// allocations do, rather than reject a field it never judged.
 template <class Teste>
 bool Registro::terminado(std::string_view campo, Teste&& teste) {
+  g_.Validador_Interrompido = false;
+  const bool resultado = terminado_sem_falha(campo, std::forward<Teste>(teste));
+  if (g_.Validador_Interrompido) throw std::bad_alloc();
+  return resultado;
+}
+
+template <class Teste>
+bool Registro::terminado_sem_falha(std::string_view campo, Teste&& teste) {
   char* const linha = g_.Linha.data();
   const std::less_equal<const char*> ate;
   if (!campo.empty() && ate(linha, campo.data()) && ate(campo.data() + campo.size(), linha + tamanho_)) {
@@ -261,6 +273,20 @@ int32_t Registro::conclui() {
   }
   ++contagem.Qtd_OK;
   return 0;
+}
+
+Contagem_Anterior::Contagem_Anterior(Codigo_Registro codigo)
+    : linha(Tabela_Registros()[static_cast<std::size_t>(codigo.linha)]),
+      ok(linha.Qtd_OK),
+      erros(linha.Qtd_Erros),
+      obs(linha.Qtd_Obs) {}
+
+int32_t Desfaz_Chamada(const Contagem_Anterior& antes) noexcept {
+  Esvazia_Listas();
+  antes.linha.Qtd_OK = antes.ok;
+  antes.linha.Qtd_Obs = antes.obs;
+  antes.linha.Qtd_Erros = antes.erros + 1;
+  return -1;
 }
 
 std::string Linhas_Com_Encerramento(char bloco) { return std::to_string(1 + Linhas_Do_Bloco(bloco)); }

@@ -184,6 +184,8 @@ class Registro {
   // back afterwards; any other is copied out.
   template <class Teste>
   bool terminado(std::string_view campo, Teste&& teste);
+  template <class Teste>
+  bool terminado_sem_falha(std::string_view campo, Teste&& teste);
 
   Geracao& g_;
   Codigo_Registro codigo_;
@@ -194,12 +196,40 @@ class Registro {
   std::size_t total_campos_ = 0;
 };
 
-// The road of one call: -1 without a generation, else the body's captures
-// and tests, and the end of the road.
+// The counts of a record's row, as they stood when its call began.
+struct Contagem_Anterior {
+  explicit Contagem_Anterior(Codigo_Registro codigo);
+  Info_Registro& linha;
+  int32_t ok, erros, obs;
+};
+
+// Puts back what a record call that ran out of memory left behind: its
+// lists emptied, its row's counts as they were, then the call counted as
+// rejected. Answers -1.
+int32_t Desfaz_Chamada(const Contagem_Anterior& antes) noexcept;
+
+// The edge of a record call: -1 without a generation, else the body's
+// answer. A call that runs out of memory anywhere leaves nothing for the
+// next: its line goes to "sped.txt" last, in one append, and nothing after
+// that append can fail the call, so a call that ends here wrote nothing to
+// either file, and is undone and counted as rejected.
 template <class Corpo>
-int32_t Escreve_Registro(Codigo_Registro codigo, std::string_view cabecalho, std::size_t largura, Corpo&& corpo) {
+int32_t Na_Borda_Registro(Codigo_Registro codigo, Corpo&& corpo) noexcept {
   return Na_Borda(-1, [&]() -> int32_t {
     if (!Verifica_Inicio()) return -1;
+    const Contagem_Anterior antes(codigo);
+    try {
+      return corpo();
+    } catch (...) {
+      return Desfaz_Chamada(antes);
+    }
+  });
+}
+
+// The road of one call: its captures and tests, and the end of the road.
+template <class Corpo>
+int32_t Escreve_Registro(Codigo_Registro codigo, std::string_view cabecalho, std::size_t largura, Corpo&& corpo) {
+  return Na_Borda_Registro(codigo, [&] {
     Registro registro(codigo, largura, cabecalho);
     corpo(registro);
     return registro.conclui();

@@ -34,8 +34,10 @@ message(STATUS "${count} names checked")
 # destroyed among them, makes its object file ask for __cxa_atexit. The
 # library itself asks for it through the atexit that it carries (a shared
 # object's own, from libc_nonshared), for its one exit handler, in the
-# unload layer: it destroys nothing, and only marks that the process is
-# exiting. OBJECTS lists the library's object files, "|" between them.
+# unload layer: it destroys nothing, marks that the process is exiting,
+# and keeps the library loaded from then on by opening it again (dlopen,
+# which registers nothing at exit). OBJECTS lists the library's object
+# files, "|" between them.
 string(REPLACE "|" ";" objects "${OBJECTS}")
 if(objects STREQUAL "")
   message(FATAL_ERROR "no object files to check")

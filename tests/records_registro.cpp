@@ -1,51 +1,21 @@
 // The road every record writer takes, seen through a few writers and
 // through the test kinds directly.
-#include <cstdlib>
 #include <functional>
 #include <map>
-#include <new>
 
 #include "exports/quillbook.h"
 #include "frame/geracao.h"
 #include "frame/tabela_registros.h"
 #include "platform/arquivos.h"
 #include "records/registro.h"
+#include "tests/memoria.h"
 #include "tests/registros_ajuda.h"
-
-// The heap that this program takes through operator new, as the library's
-// texts and lists take theirs, counted while a test asks for it.
-namespace {
-bool Contando = false;
-long Alocacoes = 0;
-
-void* aloca(std::size_t tamanho) {
-  if (Contando) ++Alocacoes;
-  if (void* p = std::malloc(tamanho == 0 ? 1 : tamanho)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t tamanho) { return aloca(tamanho); }
-void* operator new[](std::size_t tamanho) { return aloca(tamanho); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace quillbook::teste {
 namespace {
 
 using Road = Registros_Teste;
 
-// The allocations that `corpo` makes.
-template <class Corpo>
-long alocacoes(Corpo&& corpo) {
-  const long antes = Alocacoes;
-  Contando = true;
-  corpo();
-  Contando = false;
-  return Alocacoes - antes;
-}
 using Sem_Geracao = Diretorios_Teste;
 
 TEST_F(Sem_Geracao, RecordWriterRefusesWithGuardMessageAndWritesNothing) {

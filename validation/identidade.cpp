@@ -71,20 +71,18 @@ bool CEP(std::string_view valor) {
 extern "C" {
 
 QB_API uint8_t QB_CALL vCPF(const char* Valor) {
-  return quillbook::Na_Borda(uint8_t{0}, [&] {
-    return quillbook::Resposta(quillbook::Confere(quillbook::Texto(Valor), quillbook::CPF, false));
-  });
+  return quillbook::Na_Borda_Validador(
+      [&] { return quillbook::Resposta(quillbook::Confere(quillbook::Texto(Valor), quillbook::CPF, false)); });
 }
 
 // An empty CNPJ is valid; an empty CPF is not.
 QB_API uint8_t QB_CALL vCNPJ(const char* Valor) {
-  return quillbook::Na_Borda(uint8_t{0}, [&] {
-    return quillbook::Resposta(quillbook::Confere(quillbook::Texto(Valor), quillbook::CNPJ, true));
-  });
+  return quillbook::Na_Borda_Validador(
+      [&] { return quillbook::Resposta(quillbook::Confere(quillbook::Texto(Valor), quillbook::CNPJ, true)); });
 }
 
 QB_API uint8_t QB_CALL vCEP(const char* Valor) {
-  return quillbook::Na_Borda(uint8_t{0}, [&] { return quillbook::Resposta(quillbook::CEP(quillbook::Texto(Valor))); });
+  return quillbook::Na_Borda_Validador([&] { return quillbook::Resposta(quillbook::CEP(quillbook::Texto(Valor))); });
 }
 
 // The state registration is not tested: every pair is valid.

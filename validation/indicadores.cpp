@@ -25,7 +25,7 @@ bool Aceito(int32_t lido, std::string_view aceitos) {
 
 template <auto Leitura>
 uint8_t Indicador(const char* valor, std::string_view aceitos) {
-  return Na_Borda(uint8_t{0}, [&] {
+  return Na_Borda_Validador([&] {
     const auto lido = Leitura(Texto(valor));
     return Resposta(lido && Aceito(*lido, aceitos));
   });

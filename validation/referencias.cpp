@@ -117,7 +117,7 @@ bool Consta(std::string_view valor, const Tabela_Referencia& tabela) {
 }
 
 uint8_t Procura(const char* valor, const Tabela_Referencia& tabela) {
-  return Na_Borda(uint8_t{0}, [&] { return Resposta(Consta(Texto(valor), tabela)); });
+  return Na_Borda_Validador([&] { return Resposta(Consta(Texto(valor), tabela)); });
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ std::string_view Vista(const Filtrado& leitura) { return leitura.texto(); }
 
 template <auto Leitura, class Lista>
 uint8_t Na_Lista(const char* valor, const Lista& codigos) {
-  return Na_Borda(uint8_t{0}, [&] {
+  return Na_Borda_Validador([&] {
     const auto& leitura = Leitura(Texto(valor));
     return Resposta(Consta(Vista(leitura), codigos));
   });

@@ -129,6 +129,9 @@ const std::wstring* Caminho_Largo(const std::string& caminho) {
     achado = &r.caminhos[r.proximo];
     r.proximo = (r.proximo + 1) % r.caminhos.size();
   }
+  // Free while it is filled: a fill that runs out of memory half-way must
+  // not leave one path's text beside another's full form.
+  achado->ocupado = false;
   achado->texto = caminho;
   if (forma == Relativo::Ao_Diretorio_Atual) achado->atual = r.atual;
   achado->largo = Forma_Estendida(caminho);

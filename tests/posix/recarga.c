@@ -6,19 +6,39 @@
  * left open or never started: under LeakSanitizer, no load leaves any
  * behind.
  *
- *   recarga LIBRARY OUTPUT_DIR TABLES_DIR */
+ *   recarga LIBRARY OUTPUT_DIR TABLES_DIR [saida]
+ *
+ * "saida" is a plug-in manager instead: it loads the library once and,
+ * before the first start, registers an exit handler that unloads it; main
+ * returns with the generation open. That handler runs after the mark the
+ * library sets at exit, so the generation is kept for a later hook, and
+ * the unload must leave what it holds reachable: under LeakSanitizer,
+ * nothing is lost. */
 #include <dlfcn.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
+
+static void *na_saida;
+
+static void descarrega_na_saida(void) {
+  if (dlclose(na_saida) != 0) _exit(1);
+}
 
 int main(int argc, char **argv) {
-  if (argc != 4) return 2;
+  const int saida = argc == 5 && strcmp(argv[4], "saida") == 0;
+  if (argc != 4 && !saida) return 2;
   char longo[300]; /* a field cut: an observation */
   memset(longo, '1', sizeof longo - 1);
   longo[sizeof longo - 1] = '\0';
   for (int carga = 0; carga < 3; ++carga) {
     void *biblioteca = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (biblioteca == NULL) return 1;
+    if (saida) {
+      na_saida = biblioteca;
+      if (atexit(descarrega_na_saida) != 0) return 1;
+    }
     int32_t (*inicia)(const char *, const char *), (*d001)(const char *);
     uint8_t (*cfop)(const char *);
     void (*finaliza)(void);
@@ -33,6 +53,7 @@ int main(int argc, char **argv) {
     } else {
       /* A record rejected, one written with an observation, a look-up. */
       if (inicia(argv[2], argv[3]) != 0 || d001("x") != -1 || d001(longo) != 0 || cfop("5102|") != 1) return 1;
+      if (saida) return 0;
       if (carga == 0) finaliza();
     }
     dlclose(biblioteca);

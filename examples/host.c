@@ -24,9 +24,10 @@ static int confere(const char *registro, int32_t resultado) {
   return resultado;
 }
 
-/* Names an output file when the generation wrote it: erro.txt, for one,
- * is written only when there is something to report (a rejected record, a
- * field cut, an old file replaced). */
+/* Names an output file when the generation wrote something into it:
+ * erro.txt, for one, is written only when there is something to report (a
+ * rejected record, a field cut, an old file replaced), and a file whose
+ * first write failed is left there empty. */
 static void nomeia(const char *saida, const char *nome) {
   size_t tamanho = strlen(saida) + 1 + strlen(nome) + 1;
   char *caminho = malloc(tamanho);
@@ -37,8 +38,8 @@ static void nomeia(const char *saida, const char *nome) {
   strcat(caminho, nome);
   arquivo = fopen(caminho, "rb");
   if (arquivo != NULL) {
+    if (fgetc(arquivo) != EOF) printf("%s\n", caminho);
     fclose(arquivo);
-    printf("%s\n", caminho);
   }
   free(caminho);
 }

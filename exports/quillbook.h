@@ -17,8 +17,13 @@
  * message box on Windows). A record whose line could not be written to
  * sped.txt (a write, or the close after it, failed) answers -1 too and
  * counts as rejected; sped.txt then holds nothing of it, unless even
- * undoing the write failed, which its own message says. Validators return
- * one byte, 1 (valid) or 0.
+ * undoing the write failed, which its own message says. A call that runs
+ * out of memory before its line is in sped.txt answers -1, writes nothing,
+ * leaves nothing to the next call and counts as rejected; once the line is
+ * in the file it answers 0, and only its observations may be lost. A
+ * look-up that cannot run fails the call so, never the code it looks for.
+ * Validators return one byte, 1 (valid) or 0, and 0 too when memory ran
+ * out.
  *
  * Records are not tested against one another as they come: a rejected
  * record does not reject the records that follow it. A host skips the
@@ -71,14 +76,15 @@ extern "C" {
 /* Starts a generation writing into Diretorio_Saida and reading the four
  * reference tables (cfop.res, municipio.res, ncm.res, pais.res; names are
  * case-sensitive) from Diretorio_Entrada. Returns 0 when started; -1 when a
- * generation is already running (silently) or a directory or table is
- * missing (after a message, and keeping nothing); an empty or NULL
- * directory counts as missing. Old sped.txt, erro.txt and log.txt are replaced, and each replacement is
+ * generation is already running (silently), when a directory or table is
+ * missing (after a message, and keeping nothing), or when memory ran out
+ * (keeping nothing); an empty or NULL directory counts as missing. Old sped.txt, erro.txt and log.txt are replaced, and each replacement is
  * noted at the head of erro.txt. */
 QB_API int32_t QB_CALL Inicia_SPED(const char *Diretorio_Saida, const char *Diretorio_Entrada);
 
 /* Closes the generation: writes log.txt with the counts of every record
- * type, and gives back all the memory the library holds. Harmless when no
+ * type (all of it, or nothing where memory or the write failed), and gives
+ * back all the memory the library holds, whatever failed. Harmless when no
  * generation is running; safe at process exit, from any exit handler
  * (atexit) or destructor that runs after main, in the host or in a library
  * it links or loads, whenever it was registered. Unloading the library
@@ -737,9 +743,11 @@ QB_API int32_t QB_CALL Registro1990(void);
 /* 9001: opening of block 9 (mandatory). */
 QB_API int32_t QB_CALL Registro9001(const char *IND_MOV);
 /* 9900: one line per record type written, with its count (mandatory). The
- * whole list goes to sped.txt in one append: answered -1 for a failed
- * write, none of it is in the file and no count has moved, so the call may
- * be made again. */
+ * whole list goes to sped.txt in one append: answered -1 after "Erro ao
+ * tentar escrever no arquivo ", or for want of memory, none of it is in the
+ * file and no count has moved, so the call may be made again; after "Erro
+ * ao tentar desfazer a escrita incompleta no arquivo ", a part of the list
+ * may stay in the file. */
 QB_API int32_t QB_CALL Registro9900(void);
 /* 9990: closing of block 9: its line count (mandatory). */
 QB_API int32_t QB_CALL Registro9990(void);

@@ -78,7 +78,8 @@ extern "C" {
  * case-sensitive) from Diretorio_Entrada. Returns 0 when started; -1 when a
  * generation is already running (silently), when a directory or table is
  * missing (after a message, and keeping nothing), or when memory ran out
- * (keeping nothing); an empty or NULL directory counts as missing. Old sped.txt, erro.txt and log.txt are replaced, and each replacement is
+ * (keeping nothing); an empty or NULL directory counts as missing. Old
+ * sped.txt, erro.txt and log.txt are replaced, and each replacement is
  * noted at the head of erro.txt. */
 QB_API int32_t QB_CALL Inicia_SPED(const char *Diretorio_Saida, const char *Diretorio_Entrada);
 

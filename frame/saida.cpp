@@ -60,8 +60,10 @@ bool Acrescenta(const std::string& caminho, std::string_view conteudo) {
     resultado = platform::Acrescenta_Texto(caminho, fechado);
   }
   if (aberto == abertos.end()) {
-    const auto livre = std::find(abertos.begin(), abertos.end(), nullptr);
-    if (resultado == platform::Resultado_Acrescimo::Danificado && livre != abertos.end()) *livre = &caminho;
+    if (resultado == platform::Resultado_Acrescimo::Danificado) {
+      const auto livre = std::find(abertos.begin(), abertos.end(), nullptr);
+      if (livre != abertos.end()) *livre = &caminho;
+    }
   } else if (resultado == platform::Resultado_Acrescimo::Gravado) {
     *aberto = nullptr;
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <new>
-#include <utility>
 
 #include "frame/captura.h"
 #include "frame/datas.h"
@@ -141,15 +140,13 @@ void Registro::coluna(std::string_view valor) {
 // A validator that could not run fails the call, as the record's own
 // allocations do, rather than reject a field it never judged.
 template <class Teste>
-bool Registro::terminado(std::string_view campo, Teste&& teste) {
-  g_.Validador_Interrompido = false;
-  const bool resultado = terminado_sem_falha(campo, std::forward<Teste>(teste));
-  if (g_.Validador_Interrompido) throw std::bad_alloc();
-  return resultado;
-}
-
-template <class Teste>
-bool Registro::terminado_sem_falha(std::string_view campo, Teste&& teste) {
+bool Registro::terminado(std::string_view campo, Teste&& teste_do_registro) {
+  auto teste = [&](const char* c) {
+    g_.Validador_Interrompido = false;
+    const bool resultado = teste_do_registro(c);
+    if (g_.Validador_Interrompido) throw std::bad_alloc();
+    return resultado;
+  };
   char* const linha = g_.Linha.data();
   const std::less_equal<const char*> ate;
   if (!campo.empty() && ate(linha, campo.data()) && ate(campo.data() + campo.size(), linha + tamanho_)) {
@@ -281,11 +278,11 @@ Contagem_Anterior::Contagem_Anterior(Codigo_Registro codigo)
       erros(linha.Qtd_Erros),
       obs(linha.Qtd_Obs) {}
 
-int32_t Desfaz_Chamada(const Contagem_Anterior& antes) noexcept {
+int32_t Contagem_Anterior::desfaz() const noexcept {
   Esvazia_Listas();
-  antes.linha.Qtd_OK = antes.ok;
-  antes.linha.Qtd_Obs = antes.obs;
-  antes.linha.Qtd_Erros = antes.erros + 1;
+  linha.Qtd_OK = ok;
+  linha.Qtd_Obs = obs;
+  linha.Qtd_Erros = erros + 1;
   return -1;
 }
 

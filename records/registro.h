@@ -184,8 +184,6 @@ class Registro {
   // back afterwards; any other is copied out.
   template <class Teste>
   bool terminado(std::string_view campo, Teste&& teste);
-  template <class Teste>
-  bool terminado_sem_falha(std::string_view campo, Teste&& teste);
 
   Geracao& g_;
   Codigo_Registro codigo_;
@@ -199,14 +197,14 @@ class Registro {
 // The counts of a record's row, as they stood when its call began.
 struct Contagem_Anterior {
   explicit Contagem_Anterior(Codigo_Registro codigo);
+  // Puts back what a call that ran out of memory left behind: its lists
+  // emptied, its row's counts as they were, then the call counted as
+  // rejected. Answers -1.
+  int32_t desfaz() const noexcept;
+
   Info_Registro& linha;
   int32_t ok, erros, obs;
 };
-
-// Puts back what a record call that ran out of memory left behind: its
-// lists emptied, its row's counts as they were, then the call counted as
-// rejected. Answers -1.
-int32_t Desfaz_Chamada(const Contagem_Anterior& antes) noexcept;
 
 // The edge of a record call: -1 without a generation, else the body's
 // answer. A call that runs out of memory anywhere leaves nothing for the
@@ -221,7 +219,7 @@ int32_t Na_Borda_Registro(Codigo_Registro codigo, Corpo&& corpo) noexcept {
     try {
       return corpo();
     } catch (...) {
-      return Desfaz_Chamada(antes);
+      return antes.desfaz();
     }
   });
 }

@@ -26,13 +26,7 @@ void* aloca(std::size_t tamanho) {
 
 }  // namespace
 
-long Alocacoes_Em(void (*corpo)(void*), void* contexto) {
-  const long antes = Contadas;
-  Contando = true;
-  corpo(contexto);
-  Contando = false;
-  return Contadas - antes;
-}
+long Alocacoes_Contadas() { return Contadas; }
 
 void Falha_Alocacao(long n, bool persiste) {
   Contadas = 0;

@@ -3,24 +3,26 @@
 // what a call does when memory runs out.
 #pragma once
 
-#include <type_traits>
-
 namespace quillbook::teste {
 
-// The allocations that `corpo` makes.
-long Alocacoes_Em(void (*corpo)(void*), void* contexto);
-template <class Corpo>
-long alocacoes(Corpo&& corpo) {
-  return Alocacoes_Em([](void* c) { (*static_cast<std::remove_reference_t<Corpo>*>(c))(); }, &corpo);
-}
-
-// Allocations counted from now on, while `contando`: the n-th of them
-// fails (1 is the next), and with `persiste` every one after it too, until
-// Desarma_Alocacao.
-void Falha_Alocacao(long n, bool persiste);
+// Allocations are counted while `contando`. Falha_Alocacao starts the
+// count again: the n-th counted from then fails (1 is the next), and with
+// `persiste` every one after it too, until Desarma_Alocacao.
 void Conta_Alocacoes(bool contando);
+long Alocacoes_Contadas();
+void Falha_Alocacao(long n, bool persiste);
 void Desarma_Alocacao();
 // Whether the armed failure has struck since Falha_Alocacao.
 bool Alocacao_Falhou();
+
+// The allocations that `corpo` makes.
+template <class Corpo>
+long alocacoes(Corpo&& corpo) {
+  const long antes = Alocacoes_Contadas();
+  Conta_Alocacoes(true);
+  corpo();
+  Conta_Alocacoes(false);
+  return Alocacoes_Contadas() - antes;
+}
 
 }  // namespace quillbook::teste
